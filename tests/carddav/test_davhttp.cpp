@@ -173,26 +173,25 @@ private slots:
         QTest::addColumn<QStringList>("environment");
         QTest::addColumn<QString>("expected");   // host:port user:password, "none", or the start of a refusal
         const QString https = QStringLiteral("https://dav.example.org/"), http = QStringLiteral("http://dav.example.org/");
-        const QString p = QStringLiteral("http://p.example:3128");
-        QTest::newRow("https_proxy") << https << QStringList{"https_proxy=" + p} << "p.example:3128 :";
+        const QString otherAddress = QStringLiteral("http://127.0.0.2:8/");
+        const QString p = QStringLiteral("http://p.example:3128"), hp = "https_proxy=" + p, tp = "http_proxy=" + p;
+        QTest::newRow("https_proxy") << https << QStringList{hp} << "p.example:3128 :";
         QTest::newRow("HTTPS_PROXY") << https << QStringList{"HTTPS_PROXY=" + p} << "p.example:3128 :";
-        QTest::newRow("http_proxy is not for https") << https << QStringList{"http_proxy=" + p} << "none";
-        QTest::newRow("http_proxy") << http << QStringList{"http_proxy=" + p} << "p.example:3128 :";
+        QTest::newRow("http_proxy is not for https") << https << QStringList{tp} << "none";
+        QTest::newRow("http_proxy") << http << QStringList{tp} << "p.example:3128 :";
         QTest::newRow("HTTP_PROXY is never read") << http << QStringList{"HTTP_PROXY=" + p} << "none";
         QTest::newRow("all_proxy") << https << QStringList{"all_proxy=q.example:8080"} << "q.example:8080 :";
-        QTest::newRow("the scheme's own first") << https << QStringList{"ALL_PROXY=q.example", "https_proxy=" + p}
-                                                << "p.example:3128 :";
+        QTest::newRow("the scheme's own first") << https << QStringList{"ALL_PROXY=q.example", hp} << "p.example:3128 :";
         QTest::newRow("curl's default port") << https << QStringList{"https_proxy=p.example"} << "p.example:1080 :";
         QTest::newRow("user and password") << https << QStringList{"https_proxy=http://pat:p%40ss@p.example:8"}
                                            << "p.example:8 pat:p@ss";
-        QTest::newRow("no_proxy host") << https << QStringList{"https_proxy=" + p, "no_proxy=other.example, dav.example.org"} << "none";
-        QTest::newRow("no_proxy domain") << https << QStringList{"https_proxy=" + p, "NO_PROXY=.example.org"} << "none";
-        QTest::newRow("no_proxy parent") << https << QStringList{"https_proxy=" + p, "no_proxy=example.org"} << "none";
-        QTest::newRow("no_proxy is no suffix") << https << QStringList{"https_proxy=" + p, "no_proxy=le.org"} << "p.example:3128 :";
+        QTest::newRow("no_proxy host") << https << QStringList{hp, "no_proxy=other.example, dav.example.org"} << "none";
+        QTest::newRow("no_proxy domain") << https << QStringList{hp, "NO_PROXY=.example.org"} << "none";
+        QTest::newRow("no_proxy parent") << https << QStringList{hp, "no_proxy=example.org"} << "none";
+        QTest::newRow("no_proxy is no suffix") << https << QStringList{hp, "no_proxy=le.org"} << "p.example:3128 :";
         QTest::newRow("no_proxy *") << https << QStringList{"all_proxy=" + p, "no_proxy=*"} << "none";
-        QTest::newRow("no_proxy range") << "http://127.0.0.2:8/" << QStringList{"http_proxy=" + p, "no_proxy=127.0.0.0/8"} << "none";
-        QTest::newRow("no_proxy other address") << "http://127.0.0.2:8/" << QStringList{"http_proxy=" + p, "no_proxy=127.0.0.1"}
-                                                << "p.example:3128 :";
+        QTest::newRow("no_proxy range") << otherAddress << QStringList{tp, "no_proxy=127.0.0.0/8"} << "none";
+        QTest::newRow("no_proxy other address") << otherAddress << QStringList{tp, "no_proxy=127.0.0.1"} << "p.example:3128 :";
         QTest::newRow("https proxy") << https << QStringList{"https_proxy=https://p.example"} << "https_proxy names an https:// proxy";
         QTest::newRow("SOCKS") << https << QStringList{"all_proxy=socks5h://p.example"} << "all_proxy is not an http:// proxy";
     }
