@@ -5,6 +5,8 @@
 
 #include <QtTest>
 
+#include <numeric>
+
 using namespace carddav;
 using Parser = ResponseParser;
 
@@ -62,6 +64,11 @@ QByteArray ok(const QByteArray &headers, const QByteArray &body = QByteArray())
     return "HTTP/1.1 207 Multi-Status\r\n" + headers + "\r\n" + body;
 }
 
+QByteArray chunked(const QByteArray &body)
+{
+    return ok("Transfer-Encoding: chunked\r\n", body);
+}
+
 } // namespace
 
 Q_DECLARE_METATYPE(Feed)
@@ -76,7 +83,7 @@ private slots:
         QTest::addColumn<QByteArray>("bytes");
         QTest::addColumn<Feed>("feed");
         QTest::addColumn<QString>("expected");   // what outcome() starts with
-        const Feed plain, closed{MiB, 0, 0, true};
+        const Feed plain, closed{MiB, 0, 0, true}, connect{MiB, 0, 2};
         const QString broken = QStringLiteral("BadAnswer: the answer is broken: ");
 
         QTest::newRow("Content-Length") << ok("Content-Length: 5\r\n", "hello") << plain << "207 [hello] keep";
@@ -90,52 +97,48 @@ private slots:
         QTest::newRow("to the close") << ok("", "all of it") << closed << "207 [all of it] close";
         QTest::newRow("HTTP/1.0") << QByteArray("HTTP/1.0 200 OK\r\nContent-Length: 0\r\n\r\n") << plain << "200 [] close";
         QTest::newRow("Connection: close") << ok("Connection: keep-alive, Close\r\nContent-Length: 0\r\n") << plain << "207 [] close";
-        QTest::newRow("HEAD") << ok("Content-Length: 99\r\n") << Feed{MiB, 0, 1, false} << "207 [] keep";
+        QTest::newRow("HEAD") << ok("Content-Length: 99\r\n") << Feed{MiB, 0, 1} << "207 [] keep";
         QTest::newRow("204") << QByteArray("HTTP/1.1 204 No Content\r\n\r\n") << plain << "204 [] keep";
-        QTest::newRow("CONNECT, tunnel bytes after") << QByteArray("HTTP/1.1 200 OK\r\nContent-Length: 9\r\n\r\n\x16\x03")
-                                                     << Feed{MiB, 0, 2, false} << "200 [] keep +2";
-        QTest::newRow("CONNECT refused") << QByteArray("HTTP/1.1 407 Auth\r\nContent-Length: 2\r\n\r\nno")
-                                         << Feed{MiB, 0, 2, false} << "407 [no] keep";
+        QTest::newRow("CONNECT, tunnel bytes after")
+            << QByteArray("HTTP/1.1 200 OK\r\nContent-Length: 9\r\n\r\n\x16\x03") << connect << "200 [] keep +2";
+        QTest::newRow("CONNECT refused")
+            << QByteArray("HTTP/1.1 407 Auth\r\nContent-Length: 2\r\n\r\nno") << connect << "407 [no] keep";
         QTest::newRow("head unfinished") << QByteArray("HTTP/1.1 207 OK\r\nContent-") << plain << "more";
 
         // Cut short.
         QTest::newRow("nothing") << QByteArray() << closed << "Cut: the connection closed before an answer came";
         QTest::newRow("short body") << ok("Content-Length: 10\r\n", "abc") << closed
                                     << "Cut: the connection closed after 3 of 10 bytes; try again, and if it recurs";
-        QTest::newRow("no last chunk") << ok("Transfer-Encoding: chunked\r\n", "3\r\nabc\r\n") << closed
-                                       << "Cut: the connection closed after 3 bytes; try again";
+        QTest::newRow("no last chunk") << chunked("3\r\nabc\r\n") << closed << "Cut: the connection closed after 3 bytes; try again";
 
         // The budget: never added to before it is compared.
-        QTest::newRow("huge chunk on a later answer") << ok("Transfer-Encoding: chunked\r\n", "7fffffffffffffff\r\nabc")
-                                                      << Feed{256 * MiB, 256 * MiB - 200, 0, false}
+        QTest::newRow("huge chunk on a later answer") << chunked("7fffffffffffffff\r\nabc") << Feed{256 * MiB, 256 * MiB - 200}
                                                       << "TooLarge: the answers are larger than 256 MiB together";
-        QTest::newRow("largest chunk size") << ok("Transfer-Encoding: chunked\r\n", "ffffffffffffffff\r\n") << plain << "TooLarge";
-        QTest::newRow("huge Content-Length") << ok("Content-Length: 9223372036854775807\r\n") << Feed{256 * MiB, MiB, 0, false}
-                                             << "TooLarge";
+        QTest::newRow("largest chunk size") << chunked("ffffffffffffffff\r\n") << plain << "TooLarge";
+        QTest::newRow("huge Content-Length") << ok("Content-Length: 9223372036854775807\r\n") << Feed{256 * MiB, MiB} << "TooLarge";
         QTest::newRow("Content-Length past 64 bits") << ok("Content-Length: 99999999999999999999999\r\n") << plain << "TooLarge";
         QTest::newRow("to the close, past the budget") << ok("", "0123456789") << Feed{35, 0, 0, true} << "TooLarge";
-        QTest::newRow("head past the budget") << ok("Content-Length: 0\r\n") << Feed{100, 90, 0, false} << "TooLarge";
+        QTest::newRow("head past the budget") << ok("Content-Length: 0\r\n") << Feed{100, 90} << "TooLarge";
         QTest::newRow("endless interim answers") << QByteArray("HTTP/1.1 100 Continue\r\n\r\n").repeated(3000) << plain
                                                  << "BadAnswer: the answer's header is larger than 64 KiB";
 
         // Framing others read differently: refused.
         QTest::newRow("not HTTP") << QByteArray("SSH-2.0-OpenSSH\r\n") << plain << "BadAnswer: the answer is not HTTP";
-        QTest::newRow("0x chunk size") << ok("Transfer-Encoding: chunked\r\n", "0x16f\r\n") << plain << broken + "a chunk size";
-        QTest::newRow("+ chunk size") << ok("Transfer-Encoding: chunked\r\n", "+16f\r\n") << plain << broken + "a chunk size";
-        QTest::newRow("17 hex digits") << ok("Transfer-Encoding: chunked\r\n", "00000000000000001\r\n") << plain << broken + "a chunk size";
-        QTest::newRow("chunk longer than its size") << ok("Transfer-Encoding: chunked\r\n", "2\r\nabc\r\n") << plain
-                                                    << broken + "a chunk longer";
-        QTest::newRow("+207") << QByteArray("HTTP/1.1 +207 OK\r\n\r\n") << plain << broken + "a status that is not three digits";
-        QTest::newRow("0207") << QByteArray("HTTP/1.1 0207 OK\r\n\r\n") << plain << broken + "a status that is not three digits";
-        QTest::newRow("2000") << QByteArray("HTTP/1.1 2000\r\n\r\n") << plain << broken + "a status that is not three digits";
+        for (const QByteArray size : {"0x16f", "+16f", "00000000000000001"})
+            QTest::newRow(("chunk size " + size).constData()) << chunked(size + "\r\n") << plain << broken + "a chunk size";
+        QTest::newRow("chunk longer than its size") << chunked("2\r\nabc\r\n") << plain << broken + "a chunk longer";
+        for (const QByteArray status : {"+207 OK", "0207 OK", "2000"})
+            QTest::newRow(status.constData())
+                << "HTTP/1.1 " + status + "\r\n\r\n" << plain << broken + "a status that is not three digits";
         QTest::newRow("status 700") << QByteArray("HTTP/1.1 700 X\r\n\r\n") << plain << broken + "status 700";
         QTest::newRow("HTTP/2") << QByteArray("HTTP/2 200\r\n\r\n") << plain << broken + "a status line";
         QTest::newRow("NUL in the status line") << QByteArray("HTTP/1.1 207\0 OK\r\n\r\n", 20) << plain << broken + "a NUL";
         QTest::newRow("NUL in Content-Length") << ok(QByteArray("Content-Length: 5\0junk\r\n", 24), "hello") << plain << broken + "a NUL";
         QTest::newRow("CR inside a line") << ok("X: a\rb\r\n") << plain << broken + "a CR";
         QTest::newRow("xchunked") << ok("Transfer-Encoding: xchunked\r\n") << plain << broken + "Transfer-Encoding \"xchunked\"";
-        QTest::newRow("gzip coding") << ok("Transfer-Encoding: gzip, chunked\r\n") << plain << broken + "Transfer-Encoding";
-        QTest::newRow("chunked, then another") << ok("Transfer-Encoding: chunked, identity\r\n") << plain << broken + "Transfer-Encoding";
+        for (const QByteArray codings : {"gzip, chunked", "chunked, identity"})
+            QTest::newRow(codings.constData())
+                << ok("Transfer-Encoding: " + codings + "\r\n") << plain << broken + "Transfer-Encoding";
         QTest::newRow("two Transfer-Encodings") << ok("Transfer-Encoding: chunked\r\nTransfer-Encoding: chunked\r\n") << plain
                                                 << broken + "two Transfer-Encoding";
         QTest::newRow("no colon") << ok("Content-Length 5\r\n") << plain << broken + "a header line without a colon";
@@ -144,11 +147,10 @@ private slots:
         QTest::newRow("signed Content-Length") << ok("Content-Length: +5\r\n") << plain << broken + "a Content-Length";
         QTest::newRow("two Content-Lengths") << ok("Content-Length: 5\r\nContent-Length: 6\r\n") << plain
                                              << broken + "two different Content-Length";
-        QTest::newRow("bad trailer") << ok("Transfer-Encoding: chunked\r\n", "0\r\nno colon\r\n\r\n") << plain
-                                     << broken + "a header line without a colon";
+        QTest::newRow("bad trailer") << chunked("0\r\nno colon\r\n\r\n") << plain << broken + "a header line without a colon";
     }
 
-    // The same outcome whole, in two pieces cut anywhere, and byte by byte.
+    // The same outcome whole, byte by byte, and in two pieces cut anywhere (up to 4 KiB).
     void framing()
     {
         QFETCH(QByteArray, bytes);
@@ -156,13 +158,10 @@ private slots:
         QFETCH(QString, expected);
         const QString whole = parse(bytes, feed, {0});
         QVERIFY2(whole.startsWith(expected), qPrintable(whole));
-        QList<qsizetype> single;
-        for (qsizetype i = 0; i < bytes.size(); ++i)
-            single << i;
+        QList<qsizetype> single(bytes.size());
+        std::iota(single.begin(), single.end(), 0);
         QCOMPARE(parse(bytes, feed, single), whole);
-        if (bytes.size() > 4096)
-            return;
-        for (qsizetype cut = 1; cut < bytes.size(); ++cut)
+        for (qsizetype cut = 1; cut < bytes.size() && bytes.size() <= 4096; ++cut)
             QCOMPARE(parse(bytes, feed, {0, cut}), whole);
     }
 
@@ -172,26 +171,25 @@ private slots:
         QTest::addColumn<QStringList>("environment");
         QTest::addColumn<QString>("expected");   // host:port user:password, "none", or the start of a refusal
         const QString https = QStringLiteral("https://dav.example.org/"), http = QStringLiteral("http://dav.example.org/");
-        const QString p = QStringLiteral("http://p.example:3128");
-        QTest::newRow("https_proxy") << https << QStringList{"https_proxy=" + p} << "p.example:3128 :";
+        const QString otherAddress = QStringLiteral("http://127.0.0.2:8/");
+        const QString p = QStringLiteral("http://p.example:3128"), hp = "https_proxy=" + p, tp = "http_proxy=" + p;
+        QTest::newRow("https_proxy") << https << QStringList{hp} << "p.example:3128 :";
         QTest::newRow("HTTPS_PROXY") << https << QStringList{"HTTPS_PROXY=" + p} << "p.example:3128 :";
-        QTest::newRow("http_proxy is not for https") << https << QStringList{"http_proxy=" + p} << "none";
-        QTest::newRow("http_proxy") << http << QStringList{"http_proxy=" + p} << "p.example:3128 :";
+        QTest::newRow("http_proxy is not for https") << https << QStringList{tp} << "none";
+        QTest::newRow("http_proxy") << http << QStringList{tp} << "p.example:3128 :";
         QTest::newRow("HTTP_PROXY is never read") << http << QStringList{"HTTP_PROXY=" + p} << "none";
         QTest::newRow("all_proxy") << https << QStringList{"all_proxy=q.example:8080"} << "q.example:8080 :";
-        QTest::newRow("the scheme's own first") << https << QStringList{"ALL_PROXY=q.example", "https_proxy=" + p}
-                                                << "p.example:3128 :";
+        QTest::newRow("the scheme's own first") << https << QStringList{"ALL_PROXY=q.example", hp} << "p.example:3128 :";
         QTest::newRow("curl's default port") << https << QStringList{"https_proxy=p.example"} << "p.example:1080 :";
         QTest::newRow("user and password") << https << QStringList{"https_proxy=http://pat:p%40ss@p.example:8"}
                                            << "p.example:8 pat:p@ss";
-        QTest::newRow("no_proxy host") << https << QStringList{"https_proxy=" + p, "no_proxy=other.example, dav.example.org"} << "none";
-        QTest::newRow("no_proxy domain") << https << QStringList{"https_proxy=" + p, "NO_PROXY=.example.org"} << "none";
-        QTest::newRow("no_proxy parent") << https << QStringList{"https_proxy=" + p, "no_proxy=example.org"} << "none";
-        QTest::newRow("no_proxy is no suffix") << https << QStringList{"https_proxy=" + p, "no_proxy=le.org"} << "p.example:3128 :";
+        QTest::newRow("no_proxy host") << https << QStringList{hp, "no_proxy=other.example, dav.example.org"} << "none";
+        QTest::newRow("no_proxy domain") << https << QStringList{hp, "NO_PROXY=.example.org"} << "none";
+        QTest::newRow("no_proxy parent") << https << QStringList{hp, "no_proxy=example.org"} << "none";
+        QTest::newRow("no_proxy is no suffix") << https << QStringList{hp, "no_proxy=le.org"} << "p.example:3128 :";
         QTest::newRow("no_proxy *") << https << QStringList{"all_proxy=" + p, "no_proxy=*"} << "none";
-        QTest::newRow("no_proxy range") << "http://127.0.0.2:8/" << QStringList{"http_proxy=" + p, "no_proxy=127.0.0.0/8"} << "none";
-        QTest::newRow("no_proxy other address") << "http://127.0.0.2:8/" << QStringList{"http_proxy=" + p, "no_proxy=127.0.0.1"}
-                                                << "p.example:3128 :";
+        QTest::newRow("no_proxy range") << otherAddress << QStringList{tp, "no_proxy=127.0.0.0/8"} << "none";
+        QTest::newRow("no_proxy other address") << otherAddress << QStringList{tp, "no_proxy=127.0.0.1"} << "p.example:3128 :";
         QTest::newRow("https proxy") << https << QStringList{"https_proxy=https://p.example"} << "https_proxy names an https:// proxy";
         QTest::newRow("SOCKS") << https << QStringList{"all_proxy=socks5h://p.example"} << "all_proxy is not an http:// proxy";
     }
